@@ -1,13 +1,11 @@
 #include "lrsprocess.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
-#include <QThread>
 
 LrsProcess::LrsProcess()
 {
@@ -18,58 +16,30 @@ LrsProcess::LrsProcess()
 
 LrsProcess::~LrsProcess()
 {
-    node.terminate();
-    node.waitForFinished(10000);
+    server.closeWriteChannel();
+    if (!server.waitForFinished(30000))
+        server.kill();
 }
 
 bool LrsProcess::start()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *setting : {"AUTH_REPO=test", "EVENTS_REPO=test", "MODELS_REPO=memory",
-                                "STORAGE_REPO=memory", "WINSTON_CONSOLE_LEVEL=error"})
-        env.insert(QString(setting).section('=', 0, 0), QString(setting).section('=', 1));
-    env.insert("EXPRESS_PORT", QString::number(port));
-    node.setProcessEnvironment(env);
-    node.setWorkingDirectory(folder.path());
-    node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    node.start("node", {CURAVANT_LRS_DIR "/node_modules/xapi-statements/dist/index.js"});
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        int status = 0;
-        get("about", status);
-        if (status == 200)
-            return true;
-        if (waited.elapsed() > 90000 || node.state() == QProcess::NotRunning)
-            return false;
-        QThread::msleep(200);
-    }
+    env.insert("CURAVANT_LRS_DIR", CURAVANT_LRS_DIR);
+    server.setProcessEnvironment(env);
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start("python3", {CURAVANT_SOURCE_DIR "/tools/lrs/lrsserver.py", QString::number(port)});
+    return server.waitForReadyRead(100000) && server.readLine().trimmed() == "up";
 }
 
-QString LrsProcess::endpoint() const
-{
-    return QString("http://127.0.0.1:%1/xAPI/").arg(port);
-}
-
-QJsonArray LrsProcess::statements(const QString &registration)
-{
-    int status = 0;
-    const QByteArray answer = get("statements?limit=500&registration=" + registration, status);
-    return QJsonDocument::fromJson(answer).object().value("statements").toArray();
-}
-
-QByteArray LrsProcess::get(const QString &resource, int &status)
+QJsonArray LrsProcess::statements(const QString &registration) const
 {
     QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(endpoint() + resource));
+    QNetworkRequest request(endpoint() + "statements?limit=500&registration=" + registration);
     request.setRawHeader("X-Experience-API-Version", "1.0.3");
     request.setRawHeader("Authorization", "Basic cmVhZGVyOnJlYWRlcg=="); // reader:reader
-    request.setTransferTimeout(30000);
     QNetworkReply *reply = network.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
-    status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    reply->deleteLater();
-    return reply->readAll();
+    return QJsonDocument::fromJson(reply->readAll()).object().value("statements").toArray();
 }
